@@ -1,0 +1,6 @@
+# Warnings are errors on the project's own code.
+function(velmor_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                           -Wno-sign-conversion -Wnon-virtual-dtor
+                                           -Woverloaded-virtual -Werror)
+endfunction()
